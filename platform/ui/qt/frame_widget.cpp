@@ -1,0 +1,121 @@
+#include "platform/ui/qt/frame_widget.h"
+
+#include "platform/ui/qt/message_loop.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+Qt::WindowFlags windowFlagsFor(bool owned, IFrameWindow::Style style)
+{
+    Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, style.minimizeButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, style.maximizeButton);
+    return flags;
+}
+
+QPushButton* buttonForEnter(const QWidget& window)
+{
+    if (auto* focused = qobject_cast<QPushButton*>(window.focusWidget()))
+        return focused;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->window() == &window)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FrameWidget::FrameWidget(IFrameWindow& frame, QWidget* owner, IFrameWindow::Style style)
+    : QWidget(owner, windowFlagsFor(owner != nullptr, style)), frame(frame)
+{
+}
+
+// The decorations are unknown until the window is mapped. Their corner can be asked for at once,
+// but the size is only right after finishPlacing has taken them off it.
+void FrameWidget::place(std::optional<QPoint> topLeft, QSize outerSize)
+{
+    unfinishedPlacement = {topLeft, outerSize};
+    resize(outerSize);
+    if (topLeft)
+        move(*topLeft);
+}
+
+void FrameWidget::finishPlacing()
+{
+    if (!unfinishedPlacement)
+        return;
+    const Placement placement = *unfinishedPlacement;
+    unfinishedPlacement.reset();
+    if (placement.topLeft)
+        setGeometry(QRect(*placement.topLeft, placement.outerSize) - decorations());
+    else
+        resize(placement.outerSize.shrunkBy(decorations()));
+    rememberNormalRect();
+}
+
+QMargins FrameWidget::decorations() const
+{
+    return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+}
+
+QRect FrameWidget::outerRect() const
+{
+    if (unfinishedPlacement)
+        return {unfinishedPlacement->topLeft.value_or(pos()), unfinishedPlacement->outerSize};
+    return geometry() + decorations();
+}
+
+void FrameWidget::rememberNormalRect()
+{
+    // Some window managers enlarge a window before they say that it is maximized.
+    const QRect rect = outerRect();
+    if (windowState() == Qt::WindowNoState && !rect.contains(screen()->availableGeometry()))
+        lastNormalRect = rect;
+}
+
+void FrameWidget::showEvent(QShowEvent*)
+{
+    windowHandle()->installEventFilter(this);
+}
+
+bool FrameWidget::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed())
+        finishPlacing();
+    return false;
+}
+
+void FrameWidget::moveEvent(QMoveEvent*)
+{
+    rememberNormalRect();
+}
+
+void FrameWidget::resizeEvent(QResizeEvent*)
+{
+    rememberNormalRect();
+    message_loop::notify(frame, IResizeEvent());
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (windowFlags().testFlag(Qt::WindowCloseButtonHint) &&
+        !message_loop::notify(frame, ISystemCommandEvent(SystemCommand::close)))
+        frame.close();
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* event)
+{
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (QPushButton* button = isEnter ? buttonForEnter(*this) : nullptr)
+        button->click();
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QPainter>
+
+struct PresentationSpace {
+    QPainter& painter;
+    int height;
+};
