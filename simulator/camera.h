@@ -58,6 +58,9 @@ public:
     std::vector<Picture> card() const;
     int rate() const;
 
+    // Whether it has said all it has to say and waits for the host.
+    bool isListening() const { return line.isListening(); }
+
     // Every byte that the host has sent since the last call, as it sent it.
     Bytes takeReceived();
 

@@ -111,7 +111,9 @@ void Line::waitFor(short event) const
 void Line::fill(std::size_t size)
 {
     while (input.size() < size) {
+        listening = true;
         waitFor(POLLIN);
+        listening = false;
         std::array<std::uint8_t, 256> block{};
         const ssize_t count = ::read(master, block.data(), block.size());
         input.insert(input.end(), block.begin(), block.begin() + std::max<ssize_t>(count, 0));

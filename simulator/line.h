@@ -1,6 +1,7 @@
-// The camera's end of a pseudo-terminal. Only hangUp may be called from a second thread.
+// The camera's end of a pseudo-terminal. A second thread may call only hangUp and isListening.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -37,6 +38,9 @@ public:
     // Whether the host has set its port to this rate, with 8 data bits, no parity, 1 stop bit.
     bool hostIsAt(int rate) const;
 
+    // Whether a read is waiting for the host.
+    bool isListening() const { return listening; }
+
     void hangUp() const;
 
     // To the host, as when its adapter is pulled.
@@ -56,6 +60,7 @@ private:
     std::string path;
     std::deque<std::uint8_t> input;
     Clock::time_point busyUntil;
+    std::atomic<bool> listening = false;
 };
 
 } // namespace simulator

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,7 +66,8 @@ void IFrameWindow::moveSizeTo(const IRectangle& rect)
 
 void IFrameWindow::sizeTo(ISize size)
 {
-    widgetOf<FrameWidget>(*this)->place(std::nullopt, {size.width, size.height});
+    auto* widget = widgetOf<FrameWidget>(*this);
+    widget->place(std::nullopt, QSize(size.width, size.height).boundedTo(widget->screen()->availableSize()));
 }
 
 IRectangle IFrameWindow::rect() const

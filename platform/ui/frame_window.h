@@ -26,7 +26,7 @@ public:
     // Attaches a window below the client, at its minimum height and behind a thin line.
     void addExtension(IDisplayWindow& extension);
 
-    // Both place a frame that has not been shown yet.
+    // Both place a frame that has not been shown yet. Only sizeTo keeps it within the screen.
     void moveSizeTo(const IRectangle& rect);
     void sizeTo(ISize size);
 

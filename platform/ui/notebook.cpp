@@ -34,6 +34,7 @@ void INotebook::setOrientation(Orientation)
 void INotebook::insertPageInfo(const IString& tabText, IDisplayWindow& page, Order order)
 {
     auto* tabs = widgetOf<QTabWidget>(*this);
+    widgetOf(page)->setAutoFillBackground(true);
     tabs->insertTab(order == Order::first ? 0 : tabs->count(), widgetOf(page),
                     withMnemonic(tabText));
 }
