@@ -55,6 +55,9 @@ public:
 
     void interfere(Interference interference);
 
+    // To the host, as when its adapter is pulled.
+    void unplug() const { line.hangUp(); }
+
     std::vector<Picture> card() const;
     int rate() const;
 

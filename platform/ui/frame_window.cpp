@@ -67,7 +67,8 @@ void IFrameWindow::moveSizeTo(const IRectangle& rect)
 void IFrameWindow::sizeTo(ISize size)
 {
     auto* widget = widgetOf<FrameWidget>(*this);
-    widget->place(std::nullopt, QSize(size.width, size.height).boundedTo(widget->screen()->availableSize()));
+    widget->place(std::nullopt,
+                  QSize(size.width, size.height).boundedTo(widget->screen()->availableSize()));
 }
 
 IRectangle IFrameWindow::rect() const

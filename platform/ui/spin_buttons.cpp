@@ -20,6 +20,7 @@ public:
     {
         items.append(item);
         setRange(0, static_cast<int>(items.size()) - 1);
+        lineEdit()->setText(textFromValue(value()));
     }
 
     void setLimit(int characters)
