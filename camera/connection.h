@@ -64,6 +64,7 @@ private:
     bool writeAndFlush(ByteView bytes);
     bool readPackets(std::span<std::uint8_t> destination, PacketSize packetSize);
     bool readPacket(std::span<std::uint8_t> packet);
+    bool isIntact(ByteView packet);
     bool askAgain(int repeatsSoFar);
     bool answerPacket(Response answer);
     static std::uint16_t fromBigEndian16(ByteView bytes);

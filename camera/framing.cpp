@@ -33,6 +33,7 @@ constexpr int mostRepeats = 10;
 
 // A line that has been quiet for this long holds no more of a disturbed packet.
 constexpr std::chrono::milliseconds quietTime{50};
+constexpr std::chrono::milliseconds noPause{0};
 
 template <class Code>
 constexpr std::uint8_t byteOf(Code code)
@@ -57,7 +58,7 @@ bool CameraConnection::sendCommand(Command command, const CommandArguments& argu
     log("...sending command 0x" + hexDigits(byteOf(command)));
 
     // Whatever has come in by now answers no command, and more may follow a failed exchange.
-    DosDiscardInput(portHandle, exchangeOpen ? quietTime : std::chrono::milliseconds::zero());
+    DosDiscardInput(portHandle, exchangeOpen ? quietTime : noPause);
     exchangeOpen = true;
 
     const std::array<std::uint8_t, 8> block{
@@ -151,7 +152,8 @@ bool CameraConnection::readPackets(std::span<std::uint8_t> destination, PacketSi
         }
         if (!readPacket(packet)) {
             ok = false;
-        } else if (const ByteView data = dataOf(packet); checkByteOf(data) == packet.back()) {
+        } else if (isIntact(packet)) {
+            const ByteView data = dataOf(packet);
             ok = answerPacket(Response::packetAccepted);
             const std::size_t wanted = std::min(data.size(), total - received);
             std::ranges::copy(data.first(wanted), destination.subspan(received).begin());
@@ -182,6 +184,13 @@ bool CameraConnection::readPacket(std::span<std::uint8_t> packet)
         log("...WARNING: packet control byte is 0x" + hexDigits(packet.front()) +
             " instead of 0x01");
     return true;
+}
+
+// One stray byte in 256 shifts a packet so that its check still comes out right. The camera says
+// nothing until it is answered, so the byte that is then left over gives the packet away.
+bool CameraConnection::isIntact(ByteView packet)
+{
+    return checkByteOf(dataOf(packet)) == packet.back() && !DosDiscardInput(portHandle, noPause);
 }
 
 bool CameraConnection::askAgain(int repeatsSoFar)

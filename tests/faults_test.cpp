@@ -60,6 +60,12 @@ constexpr Fault faults[] = {
     {"StrayByte",
      [](simulator::Message& message) { message.bytes.insert(middleOf(message.bytes), 0x5A); },
      true},
+    // A copy of a packet's check byte leaves the check of the shifted packet right.
+    {"DisguisedStrayByte",
+     [](simulator::Message& message) {
+         message.bytes.insert(middleOf(message.bytes), std::uint8_t{message.bytes.back()});
+     },
+     true},
 };
 
 class Sweep : public TestWithParam<std::tuple<Fault, Place>> {};

@@ -210,16 +210,19 @@ void DosResetBuffer(const PortHandle& port)
     TEMP_FAILURE_RETRY(::tcdrain(port->device.get()));
 }
 
-void DosDiscardInput(const PortHandle& port, milliseconds quietTime)
+bool DosDiscardInput(const PortHandle& port, milliseconds quietTime)
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + fromHundredths(port->control.readTimeout);
     std::array<std::uint8_t, 4096> discarded{};
+    bool any = false;
     for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
         const auto left = std::chrono::ceil<milliseconds>(deadline - now);
         if (readSome(port->device.get(), discarded, std::min(quietTime, left)) == 0)
-            return;
+            break;
+        any = true;
     }
+    return any;
 }
 
 ReturnCode DosDevIOCtl(const PortHandle& port, SetBitRate function)

@@ -25,7 +25,8 @@ std::size_t DosWrite(const PortHandle& port, ByteView bytes);
 void DosResetBuffer(const PortHandle& port);
 
 // Discards input until none has come for quietTime, or for the read time-out at the longest.
-void DosDiscardInput(const PortHandle& port, std::chrono::milliseconds quietTime);
+// True when there was any.
+bool DosDiscardInput(const PortHandle& port, std::chrono::milliseconds quietTime);
 
 struct DeviceControlBlock {
     enum Flag : std::uint8_t {
