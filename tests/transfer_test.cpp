@@ -183,7 +183,8 @@ TEST(Transfer, LeftoverOfAKilledProcessDoesNotHinderIt)
 
 TEST(Transfer, NothingIsErasedUnlessEveryStepOfSavingSucceeded)
 {
-    const Lines steps{"flush file", "close file", "rename", "flush directory"};
+    const Lines steps{"flush file", "close file", "rename", "flush renamed file",
+                      "flush directory"};
     for (const std::string& failing : steps) {
         SCOPED_TRACE(failing);
         Session session(cardOf(1));
@@ -201,10 +202,9 @@ TEST(Transfer, NothingIsErasedUnlessEveryStepOfSavingSucceeded)
             ElementsAre("Unable to save the file.", "...ERROR: rc==5", "Unable to transfer file."));
         EXPECT_THAT(session.camera.card(), SizeIs(1));
         EXPECT_THAT(namesIn("pictures"), ElementsAre("IMG00001.JPG"));
-        if (failing == steps.back())
-            EXPECT_EQ(calls, steps);
-        else
-            EXPECT_EQ(readFile(firstFile), "earlier");
+        EXPECT_EQ(calls, Lines(steps.begin(), std::ranges::find(steps, failing) + 1));
+        const bool renamed = calls.size() > 3;
+        EXPECT_EQ(readFile(firstFile), renamed ? contentsOf(picture(1)) : "earlier");
     }
 }
 

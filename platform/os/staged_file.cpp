@@ -40,12 +40,13 @@ ReturnCode renameUnlessTaken(const path& from, const path& to)
     return renamed;
 }
 
-ReturnCode flushDirectory(const path& directory)
+// Flushes a file or a directory, where the file system can.
+ReturnCode flush(const path& name)
 {
     posix::Descriptor opened;
-    ReturnCode rc = opened.open(directory, O_RDONLY | O_DIRECTORY);
+    ReturnCode rc = opened.open(name, O_RDONLY);
     if (rc == EACCES) {
-        // A directory that may be written but not read can only be flushed with everything else.
+        // What may be written but not read can only be flushed with everything else.
         ::sync();
         return noError;
     }
@@ -118,7 +119,10 @@ struct StagedFile {
         if (const ReturnCode rc = rename(hiddenPath, target))
             return rc;
         hiddenPath.clear();
-        return flushDirectory(posix::directoryOf(target));
+        // FAT keeps a file's size with its name, and writes it only when the file is flushed.
+        if (const ReturnCode rc = flush(target))
+            return rc;
+        return flush(posix::directoryOf(target));
     }
 
     const path target;

@@ -17,6 +17,8 @@ std::string kindOf(int descriptor)
         std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
     if (path.filename() == "pictures")
         return "directory";
+    if (path.extension() == ".JPG")
+        return "renamed file";
     return path.extension() == ".part" && !std::filesystem::is_empty(path, error) ? "file" : "";
 }
 

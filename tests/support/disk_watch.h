@@ -7,8 +7,8 @@
 
 class DiskWatch {
 public:
-    // Is told "flush file", "close file", "rename", "rename unless taken" or "flush directory",
-    // on the thread that makes the call. Answers the errno to fail with, or 0.
+    // Is told "flush file", "close file", "rename", "rename unless taken", "flush renamed file" or
+    // "flush directory", on the thread that makes the call. Answers the errno to fail with, or 0.
     using Watcher = std::function<int(const std::string& call)>;
 
     explicit DiskWatch(Watcher watcher);
