@@ -155,6 +155,19 @@ TEST(Connect, UnknownRateIsTakenAs9600)
                     accepted(1), command(0x97)}));
 }
 
+TEST(Connect, CameraIsGivenTimeToChangeItsRate)
+{
+    std::vector<std::chrono::steady_clock::time_point> commands;
+    Session session({}, {.debugLog = false});
+    session.camera.interfere([&](const simulator::Message& message) {
+        if (message.step == Step::command)
+            commands.push_back(std::chrono::steady_clock::now());
+    });
+    session.settings().baudRate = 57600;
+    session.connect();
+    EXPECT_GE(commands.at(1) - commands.at(0), std::chrono::milliseconds(100));
+}
+
 TEST(Connect, MissingPortIsReported)
 {
     Session session;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <numeric>
 #include <sys/file.h>
+#include <termios.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -52,6 +53,21 @@ TEST_F(SerialPortTest, IsExclusiveWhileOpenAndFreeAfterwards)
     EXPECT_EQ(DosOpen("COM7", port), ReturnCode{EWOULDBLOCK});
     ::close(otherProgram);
     EXPECT_EQ(DosOpen("COM7", port), noError);
+}
+
+TEST_F(SerialPortTest, IgnoresModemLinesAndBreaksWhateverItWasSetTo)
+{
+    const int observer = ::open("COM7", O_RDWR | O_NOCTTY);
+    termios settings{};
+    ::tcgetattr(observer, &settings);
+    settings.c_cflag = (settings.c_cflag & ~CLOCAL) | CRTSCTS | CSTOPB;
+    ::tcsetattr(observer, TCSANOW, &settings);
+
+    openWithTimeout(100);
+    ::tcgetattr(observer, &settings);
+    ::close(observer);
+    EXPECT_EQ(settings.c_cflag & (CLOCAL | CRTSCTS | CSTOPB), tcflag_t{CLOCAL});
+    EXPECT_EQ(settings.c_iflag, tcflag_t{IGNBRK});
 }
 
 TEST_F(SerialPortTest, EveryByteValuePassesAndTheTimeoutCountsFromTheLast)

@@ -1,6 +1,7 @@
 #include "platform/os/serial_port.h"
 
 #include "platform/os/posix.h"
+#include "platform/os/scheduling.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 
 using posix::check;
 using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -207,12 +209,18 @@ std::size_t DosWrite(const PortHandle& port, ByteView bytes)
 
 void DosResetBuffer(const PortHandle& port)
 {
+    // tcdrain alone would wait for ever on an adapter that has stalled.
+    const auto deadline = Clock::now() + fromHundredths(port->control.writeTimeout);
+    for (int queued = 0; ::ioctl(port->device.get(), TIOCOUTQ, &queued) == 0 && queued > 0;) {
+        if (Clock::now() >= deadline)
+            return;
+        DosSleep(milliseconds(1));
+    }
     TEMP_FAILURE_RETRY(::tcdrain(port->device.get()));
 }
 
 bool DosDiscardInput(const PortHandle& port, milliseconds quietTime)
 {
-    using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + fromHundredths(port->control.readTimeout);
     std::array<std::uint8_t, 4096> discarded{};
     bool any = false;
@@ -237,7 +245,7 @@ ReturnCode DosDevIOCtl(const PortHandle& port, SetBitRate function)
 ReturnCode DosDevIOCtl(const PortHandle& port, SetLineControl8N1)
 {
     return changeSettings(port->device.get(), [](termios& settings) {
-        settings.c_iflag = 0;
+        settings.c_iflag = IGNBRK; // or a break on the line would be read as a zero byte
         settings.c_oflag = 0;
         settings.c_lflag = 0;
         settings.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);

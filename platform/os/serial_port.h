@@ -21,7 +21,7 @@ ReturnCode DosClose(PortHandle& port);
 std::size_t DosRead(const PortHandle& port, std::span<std::uint8_t> buffer);
 std::size_t DosWrite(const PortHandle& port, ByteView bytes);
 
-// Waits until the output has been sent. Discards nothing.
+// Waits until the output has been sent, or for the write time-out at the longest. Discards nothing.
 void DosResetBuffer(const PortHandle& port);
 
 // Discards input until none has come for quietTime, or for the read time-out at the longest.
@@ -30,12 +30,9 @@ bool DosDiscardInput(const PortHandle& port, std::chrono::milliseconds quietTime
 
 struct DeviceControlBlock {
     enum Flag : std::uint8_t {
-        endlessWrite = 0x01,
-        readTimeoutMask = 0x06,
         readTimeoutNormal = 0x02,
         bufferingMask = 0x18, // all clear when the port has no extended buffering
         bufferingEnabled = 0x10,
-        receiveTriggerMask = 0x60,
         receiveTriggerEight = 0x40,
         transmitSixteen = 0x80,
     };
