@@ -4,10 +4,12 @@
 #include "app/main_window.h"
 #include "platform/core/main_thread.h"
 
+#include <new>
 #include <utility>
 
 void ConnectionThreadFn::run()
 {
+    constexpr const char* errorTitle = "Thread 3 exception error";
     try {
         mainWindow->log("creating object window for the connection thread");
         auto created = std::make_unique<CameraConnection>(mainWindow);
@@ -19,7 +21,9 @@ void ConnectionThreadFn::run()
         mainWindow->log("running connection thread message loop");
         IThread::current().runMessageLoop();
     } catch (const IException& exception) {
-        showExceptionBox("Thread 3 exception error", exception);
+        showExceptionBox(errorTitle, exception);
+    } catch (const std::bad_alloc&) {
+        showExceptionBox(errorTitle, IException("There is not enough memory."));
     }
 }
 
