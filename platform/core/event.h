@@ -9,9 +9,6 @@ using WindowId = std::uint16_t;
 class IEvent {
 public:
     virtual ~IEvent() = default;
-
-    // 1 once a handler has handled the event.
-    int result = 0;
 };
 
 // A menu item, a push button or a posted request.

@@ -16,8 +16,6 @@ void IWindow::addHandler(IHandler& handler)
 
 bool IWindow::dispatch(IEvent& event)
 {
-    const bool handled = std::any_of(handlers.rbegin(), handlers.rend(),
-                                     [&](IHandler* handler) { return handler->dispatch(event); });
-    event.result = handled ? 1 : 0;
-    return handled;
+    return std::any_of(handlers.rbegin(), handlers.rend(),
+                       [&](IHandler* handler) { return handler->dispatch(event); });
 }
