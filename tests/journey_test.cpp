@@ -79,6 +79,12 @@ protected:
         return figures;
     }
 
+    static std::string topmostTitle()
+    {
+        const std::string stack = outputOf({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).at(0);
+        return outputOf({"xdotool", "getwindowname", stack.substr(stack.rfind(' ') + 1)}).at(0);
+    }
+
     Scratch scratch;
     Desktop desktop;
     simulator::Camera camera{cardOf(3)};
@@ -89,6 +95,7 @@ TEST_F(Journey, UserSetsOptionsFetchesPicturesAndFindsTheSettingsAgain)
 {
     storeMainWindow({50, 100, 850, 700}, true);
     startAndWaitFor("Looking for COM9");
+    pollUntil("the log above the main window", [] { return topmostTitle() == logTitle; });
 
     Desktop::press({"Menu", "o"});
     Desktop::waitForFocus(optionsTitle);

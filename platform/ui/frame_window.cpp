@@ -93,7 +93,7 @@ bool IFrameWindow::isMaximized() const
 
 void IFrameWindow::show()
 {
-    widgetOf(*this)->show();
+    widgetOf<FrameWidget>(*this)->showAboveOwner();
 }
 
 void IFrameWindow::setFocus()

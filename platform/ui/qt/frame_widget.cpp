@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 Qt::WindowFlags windowFlagsFor(bool owned, IFrameWindow::Style style)
@@ -58,6 +60,22 @@ void FrameWidget::finishPlacing()
     else
         resize(placement.outerSize.shrunkBy(decorations()));
     rememberNormalRect();
+}
+
+// A window manager keeps a window above its owner only if it has met the owner first.
+void FrameWidget::showAboveOwner()
+{
+    auto* owner = static_cast<FrameWidget*>(parentWidget());
+    if (owner != nullptr && !owner->isVisible()) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        owner->waitingFrames.emplace_back(this);
+        return;
+    }
+    show();
+    for (const QPointer<QWidget>& waiting : std::exchange(waitingFrames, {})) {
+        if (waiting)
+            waiting->show();
+    }
 }
 
 QMargins FrameWidget::decorations() const

@@ -3,9 +3,11 @@
 
 #include "platform/ui/frame_window.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class FrameWidget : public QWidget {
 public:
@@ -13,6 +15,9 @@ public:
 
     // Without a corner the frame stays where the window manager puts it.
     void place(std::optional<QPoint> topLeft, QSize outerSize);
+
+    // An owned frame waits until its owner is shown.
+    void showAboveOwner();
 
     QRect outerRect() const;
     QRect restoreRect() const { return lastNormalRect.value_or(outerRect()); }
@@ -37,4 +42,5 @@ private:
     IFrameWindow& frame;
     std::optional<Placement> unfinishedPlacement;
     std::optional<QRect> lastNormalRect;
+    std::vector<QPointer<QWidget>> waitingFrames;
 };
