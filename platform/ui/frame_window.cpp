@@ -88,7 +88,7 @@ bool IFrameWindow::isMinimized() const
 
 bool IFrameWindow::isMaximized() const
 {
-    return widgetOf(*this)->isMaximized();
+    return widgetOf(*this)->isMaximized() || widgetOf(*this)->isFullScreen();
 }
 
 void IFrameWindow::show()

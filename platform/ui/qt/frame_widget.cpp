@@ -59,7 +59,7 @@ void FrameWidget::finishPlacing()
         setGeometry(QRect(*placement.topLeft, placement.outerSize) - decorations());
     else
         resize(placement.outerSize.shrunkBy(decorations()));
-    rememberNormalRect();
+    lastNormalRect = outerRect();
 }
 
 // A window manager keeps a window above its owner only if it has met the owner first.
@@ -92,9 +92,11 @@ QRect FrameWidget::outerRect() const
 
 void FrameWidget::rememberNormalRect()
 {
-    // Some window managers enlarge a window before they say that it is maximized.
+    // A window may be enlarged before it is said to be maximized, or in one direction at a time.
     const QRect rect = outerRect();
-    if (windowState() == Qt::WindowNoState && !rect.contains(screen()->availableGeometry()))
+    const QSize available = screen()->availableSize();
+    if (windowState() == Qt::WindowNoState && rect.width() < available.width() &&
+        rect.height() < available.height())
         lastNormalRect = rect;
 }
 
