@@ -162,6 +162,17 @@ TEST_F(Options, TypedDirectoryGetsItsBackslashHoweverOkIsChosen)
     }
 }
 
+TEST_F(Options, SharedMnemonicChoosesTheButtonBesideTheFocus)
+{
+    open(preferences);
+    press(Qt::Key_O, Qt::AltModifier);
+    waitUntil([&] { return childOf<QAbstractButton>(window, 1223)->isChecked(); });
+    childOf<QAbstractButton>(window, cancelButton)->setFocus();
+    press(Qt::Key_O, Qt::AltModifier);
+    waitUntilClosed();
+    EXPECT_EQ(settings.overwriteDuplicates, 1);
+}
+
 TEST_F(Options, TabVisitsEachGroupOnceAndArrowsMoveWithinIt)
 {
     const auto tabStops = [&](int count) {

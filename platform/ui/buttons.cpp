@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 
 namespace {
 
@@ -13,6 +14,48 @@ QList<QRadioButton*> groupOf(const QWidget* button)
 {
     return button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
+
+// Of the buttons that share a mnemonic, the one beside the focus, or else the first.
+QAbstractButton* buttonMeantBy(const QKeySequence& mnemonic, const QWidget& frame)
+{
+    QList<QAbstractButton*> buttons = frame.findChildren<QAbstractButton*>();
+    buttons.removeIf([&](const QAbstractButton* button) {
+        return button->shortcut() != mnemonic || !button->isVisible() || !button->isEnabled();
+    });
+    for (QAbstractButton* button : buttons) {
+        if (button->parentWidget()->isAncestorOf(frame.focusWidget()))
+            return button;
+    }
+    return buttons.value(0);
+}
+
+// Qt itself only moves the focus when a mnemonic belongs to two buttons.
+template <class Widget>
+class Button : public Widget {
+public:
+    using Widget::Widget;
+
+private:
+    bool event(QEvent* event) override
+    {
+        const auto* shortcut = dynamic_cast<QShortcutEvent*>(event);
+        if (shortcut == nullptr || !shortcut->isAmbiguous())
+            return Widget::event(event);
+        if (QAbstractButton* meant = buttonMeantBy(shortcut->key(), *this->window()))
+            meant->animateClick();
+        return true;
+    }
+};
+
+// With some air around it, since the canvases put no space between their cells.
+template <class Widget>
+class Padded : public Button<Widget> {
+public:
+    using Button<Widget>::Button;
+
+    QSize sizeHint() const override { return Widget::sizeHint() + QSize(16, 6); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 
 } // namespace
 
@@ -64,7 +107,7 @@ bool ICheckBox::isSelected() const
 }
 
 IPushButton::IPushButton(WindowId id, IDisplayWindow& parent, Style style)
-    : IButton(id, &parent, {new QPushButton(widgetOf(parent))})
+    : IButton(id, &parent, {new Button<QPushButton>(widgetOf(parent))})
 {
     auto* button = widgetOf<QPushButton>(*this);
     button->setDefault(style.defaultButton);

@@ -17,16 +17,6 @@ Widget* widgetOf(const IDisplayWindow& window)
     return static_cast<Widget*>(window.peer().widget.data());
 }
 
-// A control with some air around it, since the canvases put no space between their cells.
-template <class Widget>
-class Padded : public Widget {
-public:
-    using Widget::Widget;
-
-    QSize sizeHint() const override { return Widget::sizeHint() + QSize(16, 6); }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
-
 inline QString toQt(const IString& text)
 {
     return QString::fromStdString(text);
