@@ -5,6 +5,7 @@
 #include "platform/ui/qt/peer.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -38,6 +39,8 @@ IFrameWindow::IFrameWindow(WindowId id, IFrameWindow* owner, const IString& titl
 void IFrameWindow::setIcon(const IconResource& icon)
 {
     widgetOf(*this)->setWindowIcon(QPixmap(icon.xpm));
+    if (owner() == nullptr)
+        QGuiApplication::setWindowIcon(widgetOf(*this)->windowIcon()); // for the message boxes
 }
 
 void IFrameWindow::setClient(IDisplayWindow& client)

@@ -289,6 +289,10 @@ void DetailsView::keyPressEvent(QKeyEvent* event)
 {
     const int row = static_cast<int>(container.cursorRow().value_or(0));
     const int page = std::max(viewport()->height() / rowPitch(), 1);
+    if (event->keyCombination() == (Qt::SHIFT | Qt::Key_F10)) {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, mapToGlobal(rect().center()));
+        return contextMenuEvent(&menuKey);
+    }
     switch (event->key()) {
     case Qt::Key_Up:
         return moveCursorTo(row - 1);
