@@ -1,4 +1,7 @@
 // The built program, worked by keyboard as an ordinary user on a desktop with a window manager.
+//
+// Each menu choice is awaited before the next key: an open menu holds the keyboard, and keys that
+// the X server has already sent its way are lost when it closes.
 #include "platform/core/profile.h"
 #include "tests/support/desktop.h"
 #include "tests/support/fixtures.h"
@@ -23,6 +26,12 @@ class Journey : public Test {
 protected:
     Journey() { linkPort("COM2", camera.devicePath()); }
 
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cout << "The log:\n" << readFile("ZEMVO.LOG");
+    }
+
     void start()
     {
         fs::remove("ZEMVO.LOG");
@@ -45,7 +54,7 @@ protected:
 
     static void waitForLog(const std::string& line, int times = 1)
     {
-        pollUntil('"' + line + "\" in the log, which is\n" + readFile("ZEMVO.LOG"), [&] {
+        pollUntil('"' + line + "\" in the log", [&] {
             return std::ranges::count(linesOf(readFile("ZEMVO.LOG")), line) >= times;
         });
     }
@@ -112,8 +121,9 @@ TEST_F(Journey, UserSetsOptionsFetchesPicturesAndFindsTheSettingsAgain)
     waitForLog("Connection established.");
     EXPECT_EQ(camera.rate(), 115200);
 
-    Desktop::press({"space", "Down", "space", "alt+f", "r", "c", "Menu", "g"});
+    Desktop::press({"space", "Down", "space", "alt+f", "r", "c"});
     waitForLog("...finished reading 20736 of 20736", 2);
+    Desktop::press({"Menu", "g"});
     waitForLog("...finished reading 3456 of 3456", 2);
 
     Desktop::press({"alt+f", "t"});
@@ -121,7 +131,11 @@ TEST_F(Journey, UserSetsOptionsFetchesPicturesAndFindsTheSettingsAgain)
     EXPECT_THAT(namesIn("pictures"), ElementsAre("IMG00001.JPG", "IMG00002.JPG"));
     EXPECT_EQ(readFile("pictures/IMG00002.JPG"), contentsOf(picture(2)));
 
-    Desktop::press({"alt+s", "s", "alt+f", "e", "alt+f", "d"});
+    Desktop::press({"alt+s", "s"});
+    waitForLog("Options saved.");
+    Desktop::press({"alt+f", "e"});
+    waitForLog("Deleting the image 2 from the camera.");
+    Desktop::press({"alt+f", "d"});
     waitForLog("Closing communication port.");
     EXPECT_THAT(camera.card(), ElementsAre(Field(&simulator::Picture::name, "IMG00003.JPG")));
     EXPECT_EQ(camera.rate(), 9600);
@@ -169,8 +183,9 @@ TEST_F(Journey, ClosingInADownloadEndsAtOnceAndLeavesNoTrace)
     storeMainWindow({50, 100, 850, 700}, true);
     camera.interfere(once(0x9A, simulator::Step::packet, withhold, 1));
     startAndWaitFor("Connection established.");
-    Desktop::press({"space", "alt+f", "t", "alt+h", "a"});
+    Desktop::press({"space", "alt+f", "t"});
     waitForLog("Transfered 512 of 1300 bytes.");
+    Desktop::press({"alt+h", "a"});
     Desktop::waitForFocus(aboutTitle);
     Desktop::activate(mainTitle);
     Desktop::press({"alt+s", "o"});
