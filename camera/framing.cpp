@@ -12,7 +12,10 @@ using std::to_string;
 
 namespace {
 
+constexpr std::size_t commandBlockSize = 8;
+constexpr std::size_t argumentsStart = 2;
 constexpr std::uint8_t commandBlockEnd = 0x1A;
+
 constexpr std::uint8_t outgoingControlByte = 0x80;
 constexpr std::uint8_t incomingControlByte = 0x01;
 constexpr std::uint8_t noReply = 0xFF;
@@ -61,9 +64,9 @@ bool CameraConnection::sendCommand(Command command, const CommandArguments& argu
     DosDiscardInput(portHandle, exchangeOpen ? quietTime : noPause);
     exchangeOpen = true;
 
-    const std::array<std::uint8_t, 8> block{
-        byteOf(command), 0, arguments[0],   arguments[1], arguments[2],
-        arguments[3],    0, commandBlockEnd};
+    std::array<std::uint8_t, commandBlockSize> block{byteOf(command)};
+    std::ranges::copy(arguments, block.begin() + argumentsStart);
+    block.back() = commandBlockEnd;
     return writeAndFlush(block) && waitForResponse(Response::commandAccepted);
 }
 
