@@ -23,6 +23,7 @@ QPlainTextEdit* listBox()
 
 std::string shownLines()
 {
+    QCoreApplication::processEvents();
     return listBox()->toPlainText().toStdString() + "\n";
 }
 

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QValidator>
 
+#include <utility>
+
 namespace {
 
 // Refuses an edit that makes the text grow beyond the limit, but never cuts a text.
@@ -70,7 +72,17 @@ public:
         });
     }
 
+    // Laid out with the next painting, and not while a thread with a busy line waits for it.
+    void add(const QString& line)
+    {
+        if (newLines.isEmpty())
+            message_loop::later(
+                this, [this] { appendPlainText(std::exchange(newLines, {}).join('\n')); });
+        newLines.append(line);
+    }
+
 private:
+    QStringList newLines;
     bool atEnd = true;
 };
 
@@ -136,5 +148,5 @@ IListBox::IListBox(WindowId id, IDisplayWindow& parent)
 
 void IListBox::add(const IString& text)
 {
-    widgetOf<QPlainTextEdit>(*this)->appendPlainText(toQt(text));
+    widgetOf<Lines>(*this)->add(toQt(text));
 }
