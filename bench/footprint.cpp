@@ -4,7 +4,10 @@
 #include "tests/support/scratch.h"
 
 #include <atomic>
+#include <future>
+#include <sys/inotify.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -33,6 +36,22 @@ private:
     std::optional<Process> spy;
 };
 
+// The probe opens and closes the port. The next to open it is the automatic Connect, which is
+// chosen as soon as the menus have been enabled.
+std::future<Clock::time_point> whenOpenedAgain(const std::string& device)
+{
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ::inotify_add_watch(watch, device.c_str(), IN_OPEN | IN_CLOSE);
+    return std::async(std::launch::async, [watch] {
+        inotify_event event{};
+        for (int opened = 0; opened < 2 && ::read(watch, &event, sizeof event) > 0;)
+            opened += (event.mask & IN_OPEN) != 0 ? 1 : 0;
+        const auto time = Clock::now();
+        ::close(watch);
+        return time;
+    });
+}
+
 // The program, connecting by itself to a camera with this many pictures.
 class Running {
 public:
@@ -41,11 +60,10 @@ public:
         linkPort("COM1", camera.devicePath());
         storeAutomaticConnection(9600);
         camera.interfere([this](const simulator::Message& message) {
-            if (message.command == 0x7F && message.step == simulator::Step::command)
-                firstCommand = Clock::now();
             listed = message.command == 0x4A && message.step == simulator::Step::completion;
         });
         const Arguments command = zemvo.install();
+        menusEnabled = whenOpenedAgain(camera.devicePath());
         started = Clock::now();
         process.emplace(command);
     }
@@ -56,7 +74,7 @@ public:
     }
 
     Clock::time_point started;
-    Clock::time_point firstCommand; // sent as soon as the menus have been enabled
+    std::future<Clock::time_point> menusEnabled;
     std::atomic<bool> listed = false;
     simulator::Camera camera;
     std::optional<Process> process;
@@ -89,11 +107,11 @@ void measureStart(const Executable& zemvo, const Executable& emptyWindow)
     for (int round = 0; round < 21; ++round) {
         {
             const WindowWatch watch;
-            const Running running(zemvo, 0);
+            Running running(zemvo, 0);
             const auto shown = watch.waitForWindow();
             running.waitUntilListed();
             ours.push_back(
-                millisecondsBetween(running.started, std::max(shown, running.firstCommand)));
+                millisecondsBetween(running.started, std::max(shown, running.menusEnabled.get())));
         }
         const WindowWatch watch;
         const Arguments command = emptyWindow.install();
